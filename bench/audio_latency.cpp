@@ -174,8 +174,9 @@ std::vector<double> startLatencies(QCoreApplication& app, const QAudioDevice& mo
     return latencies;
 }
 
-// A copy of the program in a folder of its own with its welcome sound, on
-// Qt's offscreen platform, talking to the same audio server.
+// A copy of the program in a folder of its own with its sound module and
+// welcome sound, on Qt's offscreen platform, talking to the same audio
+// server.
 class ProgramRun {
 public:
     explicit ProgramRun(const QString& probeFolder)
@@ -183,6 +184,7 @@ public:
         const QString program = folder.path() + "/qinghe";
         QDir().mkpath(folder.path() + "/mainform");
         ok = QFile::copy(probeFolder + "/qinghe", program) &&
+             QFile::copy(probeFolder + "/libqh_audio_output.so", folder.path() + "/libqh_audio_output.so") &&
              QFile::copy(probeFolder + "/mainform/kj.dat", folder.path() + "/mainform/kj.dat");
         QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

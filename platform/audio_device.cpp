@@ -14,7 +14,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace platform {
 
@@ -170,6 +173,12 @@ void Mixer::setSource(uint64_t voice, std::shared_ptr<const SampleSource> source
         }
 }
 
+void Mixer::clear()
+{
+    std::lock_guard lock(mutex_);
+    voices_.clear();
+}
+
 void Mixer::stop(uint64_t voice)
 {
     std::lock_guard lock(mutex_);
@@ -245,17 +254,18 @@ std::unique_ptr<AudioOutput> loadAudioOutput()
 
 QPointer<QObject> g_openAfter;
 
-class QtAudioDevice : public AudioDevice {
+class ThreadedAudioDevice : public AudioDevice {
 public:
-    QtAudioDevice()
+    ThreadedAudioDevice()
     {
         if (!QCoreApplication::instance())
             return;
         thread_ = new QThread;
         thread_->setObjectName("audio");
         thread_->start();
-        // The context object lives on the audio thread, so the output is
-        // found, opened, fed and closed there, never holding up the window.
+        // The context object lives on the audio thread, so the server is
+        // found, connected to, fed and left there, never holding up the
+        // window.
         worker_ = new QObject;
         worker_->moveToThread(thread_);
         ready_ = true;
@@ -265,22 +275,39 @@ public:
             openAfterFirstFrame(g_openAfter);
     }
 
-    // Opens the output on the audio thread (once).
+    // Loads the module on the audio thread (once).
     void open()
     {
         if (!opening_.exchange(true))
             QMetaObject::invokeMethod(
-                worker_, [this] { openOutput(); }, Qt::QueuedConnection);
+                worker_, [this] { loadOutput(); }, Qt::QueuedConnection);
     }
-    ~QtAudioDevice() override { shutdown(); }
+    ~ThreadedAudioDevice() override { shutdown(); }
 
+    bool running() const { return thread_ != nullptr; }
+    bool onAudioThread() const { return thread_ && QThread::currentThread() == thread_; }
+
+    // Window thread: ends the stream, the server connection and the thread,
+    // without waiting for a server that does not answer.
     void shutdown()
     {
         if (!thread_)
             return;
+        ending_ = true;
+        {
+            std::lock_guard lock(outputMutex_);
+            if (interruptible_)
+                interruptible_->interrupt();
+        }
         QMetaObject::invokeMethod(
             worker_,
             [this] {
+                if (output_)
+                    endStream();
+                {
+                    std::lock_guard lock(outputMutex_);
+                    interruptible_ = nullptr;
+                }
                 output_.reset();
                 delete worker_;
                 worker_ = nullptr;
@@ -315,7 +342,7 @@ public:
     }
 
 private:
-    // Window thread: opens the output once `window` has painted (right after
+    // Window thread: loads the module once `window` has painted (right after
     // that frame has gone to the screen), or half a second on at the latest.
     void openAfterFirstFrame(QObject* window)
     {
@@ -348,41 +375,71 @@ private:
     }
 
     // Audio thread.
-    void openOutput()
+    void loadOutput()
     {
+        if (ending_)
+            return;
         output_ = loadAudioOutput();
-        AudioOutput::Format fmt;
-        if (!output_ || !output_->open(fmt, kBufferUs)) {
-            output_.reset();
+        if (!output_) {
             silent_ = true;
+            mixer_.clear();
             return;
         }
+        {
+            std::lock_guard lock(outputMutex_);
+            interruptible_ = output_.get();
+        }
+        const AudioOutput::Format fmt = output_->format();
         mixer_.setFormat(fmt.rate, fmt.channels, fmt.isFloat);
-        running_ = output_->start();
         feed_ = new QTimer(worker_);
         feed_->setTimerType(Qt::PreciseTimer);
         QObject::connect(feed_, &QTimer::timeout, worker_, [this] { feed(); });
-        sinceSound_.start();
-        feed_->start(kFeedMs);
+        // Sounds played before the module was there start from their beginning.
+        if (!mixer_.idle())
+            play();
     }
 
-    // Audio thread: tops the buffer up; after a second of silence closes the
-    // stream and stops the timer, so neither the program nor the audio server
-    // wakes while nothing plays. A new stream starts with an empty buffer, so
-    // the next sound is heard sooner than through a running one.
+    // Audio thread: a stream for what waits to play, on a new connection
+    // when there is none, so a server that was restarted, or has a new
+    // default output, is found by the next sound. Without a server what
+    // waits is dropped, not played late.
+    void play()
+    {
+        sinceSound_.restart();
+        if (!streaming_) {
+            streaming_ = output_->start(kBufferUs);
+            if (!streaming_) {
+                mixer_.clear();
+                noteOutage("no audio server answers");
+                return;
+            }
+            outage_ = false;
+        }
+        feed();
+        if (streaming_ && !feed_->isActive())
+            feed_->start(kFeedMs);
+    }
+
+    // Audio thread: tops the buffer up; after a second of silence ends the
+    // stream and its connection and stops the timer, so neither the program
+    // nor the audio server wakes while nothing plays. A new stream starts
+    // with an empty buffer, so the next sound is heard sooner than through a
+    // running one.
     void feed()
     {
-        if (!output_)
+        if (!streaming_)
             return;
+        if (output_->lost()) {
+            endStream();
+            mixer_.clear();
+            noteOutage("the audio server went away");
+            return;
+        }
         const bool quiet = mixer_.idle();
         if (!quiet)
             sinceSound_.restart();
-        // No stream (the server refused one): wait for the next play to try again.
-        if (!running_ || (quiet && sinceSound_.elapsed() >= kIdleMs)) {
-            feed_->stop();
-            output_->stop();
-            running_ = false;
-            stopped_ = true;
+        if (quiet && sinceSound_.elapsed() >= kIdleMs) {
+            endStream();
             return;
         }
         const int64_t free = output_->bytesFree();
@@ -392,22 +449,35 @@ private:
         output_->write(chunk_.data(), mixer_.mix(chunk_.data(), free));
     }
 
-    // Any thread: a new voice opens the stream again.
+    void endStream()
+    {
+        feed_->stop();
+        output_->stop();
+        streaming_ = false;
+    }
+
+    // One warning an outage, however many sounds go unheard in it.
+    void noteOutage(const char* what)
+    {
+        if (outage_ || ending_)
+            return;
+        outage_ = true;
+        qWarning("No sound: %s; sounds play again once one does", what);
+    }
+
+    // Any thread: a new voice starts the stream (one request at a time).
     void wake()
     {
+        if (wakeQueued_.exchange(true))
+            return;
         QMetaObject::invokeMethod(
             worker_,
             [this] {
-                if (!output_)
-                    return;
-                sinceSound_.restart();
-                if (stopped_) {
-                    stopped_ = false;
-                    running_ = output_->start();
-                }
-                feed();
-                if (!stopped_ && !feed_->isActive())
-                    feed_->start(kFeedMs);
+                wakeQueued_ = false;
+                // Nothing to start for a sound that is gone already (stopped,
+                // or not decodable).
+                if (output_ && !ending_ && !mixer_.idle())
+                    play();
             },
             Qt::QueuedConnection);
     }
@@ -419,13 +489,8 @@ private:
         QMetaObject::invokeMethod(
             worker_,
             [this, id, bytes] {
-                if (!output_) {
-                    mixer_.setSource(id, nullptr);
-                    return;
-                }
-                output_->decode(bytes, [this, id](std::shared_ptr<const Pcm> pcm) {
-                    mixer_.setSource(id, pcm ? pcmSource(std::move(pcm)) : nullptr);
-                });
+                std::shared_ptr<const Pcm> pcm = output_ && !ending_ ? output_->decode(*bytes) : nullptr;
+                mixer_.setSource(id, pcm ? pcmSource(std::move(pcm)) : nullptr);
             },
             Qt::QueuedConnection);
     }
@@ -441,25 +506,48 @@ private:
     std::vector<char> chunk_;
     QTimer* feed_ = nullptr;
     QElapsedTimer sinceSound_;
-    bool running_ = false;
-    bool stopped_ = false;
+    bool streaming_ = false;
+    bool outage_ = false;
 
+    std::mutex outputMutex_;
+    AudioOutput* interruptible_ = nullptr;  // output_, for shutdown() to interrupt
     QThread* thread_ = nullptr;
     QObject* worker_ = nullptr;
-    std::atomic<bool> silent_{false};  // no audio output: nothing is kept
+    std::atomic<bool> silent_{false};  // no sound card module: nothing is kept
     std::atomic<bool> opening_{false};
+    std::atomic<bool> wakeQueued_{false};
+    std::atomic<bool> ending_{false};
     bool ready_ = false;
 };
 
-QtAudioDevice* g_device = nullptr;
+ThreadedAudioDevice* g_device = nullptr;
+
+// exit() called while the audio thread still runs: Qt's display connection
+// calls exit(1) from inside the event loop when the X server goes away, and
+// the libraries' static destructors would then run under the thread still
+// feeding the server. The thread and the connection are ended first; then
+// the process ends without those destructors, since the program keeps no
+// state that needs them (every sound file has its name back between two
+// renames on the window thread, and the instance lock goes with the
+// process).
+extern "C" void endSoundBeforeLibraries(int status, void*)
+{
+    if (!g_device || !g_device->running())
+        return;  // ended in order
+    if (!g_device->onAudioThread())
+        g_device->shutdown();
+    std::fflush(nullptr);
+    ::_exit(status);
+}
 
 }  // namespace
 
 AudioDevice& systemAudioDevice()
 {
     if (!g_device) {
-        g_device = new QtAudioDevice;
+        g_device = new ThreadedAudioDevice;
         qAddPostRoutine(shutdownAudio);
+        ::on_exit(endSoundBeforeLibraries, nullptr);
     }
     return *g_device;
 }

@@ -3,8 +3,9 @@
 // heard within a few milliseconds and keeps playing while the window thread
 // pauses. Sounds are converted to the output format a piece at a time while
 // they play, so a sound costs its file's bytes and no more. With nothing to
-// play for a second the stream is closed and the thread sleeps. With no
-// audio output the program stays silent.
+// play for a second the stream and its server connection are closed and
+// the thread sleeps; the next sound connects anew, so a restarted audio
+// server is found again. Without a server the program stays silent.
 #pragma once
 
 #include "platform/media_control.h"
@@ -63,6 +64,8 @@ public:
     void setFormat(int rate, int channels, bool isFloat);
     uint64_t start(const std::shared_ptr<const std::string>& bytes) override;
     void stop(uint64_t voice) override;
+    // Drops every voice (the sound card went away: nothing plays late).
+    void clear();
     // A voice whose samples come later (another decoder); `source` may be
     // null when decoding failed.
     uint64_t startPending();
@@ -99,7 +102,10 @@ AudioDevice& systemAudioDevice();
 // start from their beginning once it is open. Call before the device is made.
 void openAudioAfterFirstFrame(QObject* window);
 
-// Stops the audio thread; called when the application object goes away.
+// Ends the stream, the server connection and the audio thread; the program
+// calls it before its application object goes away (and it runs then in any
+// case). A later exit() with the thread still running ends the process
+// once the thread is stopped, without the libraries' exit-time teardown.
 void shutdownAudio();
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QtEndian>
 #include <QCoreApplication>
+#include <QThread>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -455,6 +456,12 @@ void prefetchPictures(const std::vector<std::string>& names)
     // goes, and before it exists the worker leaves to get() what only Qt's
     // reader decodes.
     const bool readerReady = QCoreApplication::instance() != nullptr;
+    // Qt takes the first thread that uses its objects for the program's main
+    // thread; the worker's resource reads would win the race now and then,
+    // and the application object would then run on a thread Qt thinks is
+    // another (its quit ignored, its events lost). The calling thread claims
+    // it first.
+    QThread::currentThread();
     static const bool stopsWithTheApplication = (qAddPostRoutine([] { embeddedPictureCache().stopPrefetch(); }), true);
     (void)stopsWithTheApplication;
     std::vector<QString> keys;

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,8 +69,14 @@ InstanceLock takeInstanceLock(const std::string& folder, const std::string& name
         ::close(fd);
         return lock;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK) {
+    // A record lock of the process: a child it forks, whether the child
+    // execs or not (a library's helper, hung before its exec), does not
+    // inherit it, so the lock never outlives the program.
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_SETLK, &whole) != 0) {
+        if (errno != EACCES && errno != EAGAIN) {
             lock.error = errno;
             ::close(fd);
             return lock;

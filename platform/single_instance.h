@@ -27,7 +27,9 @@ struct InstanceLock {
 // without its trailing "/") must be one no other user can change: the
 // user's or root's, and writable by nobody else unless sticky. The lock
 // file must be a regular file of the user's with no other name (no link of
-// either kind). The lock goes with the process.
+// either kind). The lock goes with the process (a record lock, which its
+// children do not inherit); closing any other descriptor of the lock file
+// in this process would release it.
 InstanceLock takeInstanceLock(const std::string& folder, const std::string& name);
 
 // The lock as the real platform's named mutex: a handle (0: none) and the

@@ -50,6 +50,8 @@ int restoreLeftoverSounds(const std::string& folder)
 namespace {
 
 int g_pipe[2] = {-1, -1};
+QSocketNotifier* g_notifier = nullptr;
+std::function<void()> g_beforeExit;
 
 extern "C" void noteSignal(int signo)
 {
@@ -61,31 +63,46 @@ extern "C" void noteSignal(int signo)
 
 }  // namespace
 
-void installTerminationHandler(std::function<void()> beforeExit)
+void catchTerminationSignals()
 {
-    if (g_pipe[0] >= 0 || !QCoreApplication::instance())
+    if (g_pipe[0] >= 0)
         return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, nullptr);
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning("Termination signals: no pipe: %s", std::strerror(errno));
         g_pipe[0] = g_pipe[1] = -1;
         return;
     }
-    auto* notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, beforeExit] {
-        unsigned char byte = 0;
-        while (::read(g_pipe[0], &byte, 1) == 1) {}
-        notifier->setEnabled(false);
-        qWarning("Ending on signal %d", static_cast<int>(byte));
-        if (beforeExit)
-            beforeExit();
-        QCoreApplication::exit(0);
-    });
     struct sigaction sa {};
     sa.sa_handler = noteSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
     for (const int signo : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signo, &sa, nullptr);
+}
+
+void installTerminationHandler(std::function<void()> beforeExit)
+{
+    if (!QCoreApplication::instance())
+        return;
+    catchTerminationSignals();
+    g_beforeExit = std::move(beforeExit);
+    if (g_notifier || g_pipe[0] < 0)
+        return;
+    g_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(g_notifier, &QSocketNotifier::activated, g_notifier, [] {
+        unsigned char byte = 0;
+        while (::read(g_pipe[0], &byte, 1) == 1) {}
+        g_notifier->setEnabled(false);
+        qWarning("Ending on signal %d", static_cast<int>(byte));
+        if (g_beforeExit)
+            g_beforeExit();
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(g_notifier, &QObject::destroyed, [] { g_notifier = nullptr; });
 }
 
 }  // namespace platform

@@ -14,9 +14,17 @@ namespace platform {
 // Returns how many files were renamed.
 int restoreLeftoverSounds(const std::string& folder);
 
+// From the first line of main: SIGTERM, SIGINT and SIGHUP are only noted
+// (until installTerminationHandler acts on them), and SIGPIPE is ignored, so
+// a write to an audio server or display that went away fails instead of
+// ending the program.
+void catchTerminationSignals();
+
 // SIGTERM, SIGINT and SIGHUP end the program cleanly: the signal is only
 // noted, and the window thread, once its current handler has returned, runs
-// `beforeExit` and leaves every event loop. Needs the application object.
+// `beforeExit` (the last one given) and leaves every event loop with exit
+// code 0; a signal that came earlier does so once an event loop runs.
+// Needs the application object.
 void installTerminationHandler(std::function<void()> beforeExit);
 
 }  // namespace platform

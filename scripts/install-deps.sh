@@ -8,9 +8,9 @@ packages=(
   libgif-dev libjpeg62-turbo-dev libfontconfig-dev libxcb1-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-noto-cjk fonts-noto-color-emoji
+  libpulse-dev libsndfile1-dev
   espeak-ng sox tuxpaint-stamps-default
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  xvfb xauth openbox libxcb-xtest0-dev
+  xvfb xauth openbox libxcb-xtest0-dev pulseaudio
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "platform/single_instance.h"
 #include "tests/support/reference_random.h"
 #include "platform/strings.h"
+#include "tests/support/child_process.h"
 #include "tests/support/recording_platform.h"
 
 #include <QCoreApplication>
@@ -145,15 +146,17 @@ TEST(SingleInstanceGuard, RealLockIsHeldUntilClosed)
     const Handle first = createInstanceLock(folder, "OnlyOne", error);
     ASSERT_NE(first, 0);
     EXPECT_EQ(error, 0u);
-    const Handle second = createInstanceLock(folder, "OnlyOne", error);
-    ASSERT_NE(second, 0);
-    EXPECT_EQ(error, ERROR_ALREADY_EXISTS);
-    closeInstanceLock(second);
+    // What another process gets: the lock is the process's own.
+    auto takenBy = [&] {
+        return testing_support::RunInChild([&] {
+            unsigned long e = 99;
+            const Handle h = createInstanceLock(folder, "OnlyOne", e);
+            return h == 0 ? 2 : e == ERROR_ALREADY_EXISTS ? 1 : 0;
+        });
+    };
+    EXPECT_EQ(takenBy(), 1) << "0: taken while held, 2: no handle";
     closeInstanceLock(first);
-    const Handle third = createInstanceLock(folder, "OnlyOne", error);
-    EXPECT_NE(third, 0);
-    EXPECT_EQ(error, 0u);
-    closeInstanceLock(third);
+    EXPECT_EQ(takenBy(), 0) << "1: still held after closing, 2: no handle";
 }
 
 TEST(SingleInstanceGuard, SecondCopyOfTheProgramEndsAtOnceAndSilently)

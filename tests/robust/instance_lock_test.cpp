@@ -5,27 +5,28 @@
 // child that runs as "nobody"), which shows the failure box.
 #include "platform/platform.h"
 #include "platform/single_instance.h"
-#include "tests/robust/program_copy.h"
+#include "tests/support/child_process.h"
+#include "tests/support/program_copy.h"
 #include "tests/support/recording_platform.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <pwd.h>
 #include <string>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
-using robust_test::ProgramCopy;
-using robust_test::waitFor;
+using testing_support::ProgramCopy;
+using testing_support::waitFor;
 
 namespace {
 
@@ -70,6 +71,14 @@ std::string contentOf(const std::string& path)
 {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool holdsWriteLock(int fd)
+{
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_SETLK, &whole) == 0;
 }
 
 TEST(InstanceLock, OnlyALockFileOfTheUsersOwnInAFolderNoOneElseCanChangeIsUsed)
@@ -143,11 +152,12 @@ TEST(InstanceLock, OnlyALockFileOfTheUsersOwnInAFolderNoOneElseCanChangeIsUsed)
         ASSERT_GE(lock.fd, 0) << lock.error;
         EXPECT_FALSE(lock.heldElsewhere);
         EXPECT_EQ(modeOf(lock.path), 0600u);
-        // A second taker sees it held.
-        const InstanceLock second = takeInstanceLock(folder, "OnlyOne");
-        ASSERT_GE(second.fd, 0);
-        EXPECT_TRUE(second.heldElsewhere);
-        ::close(second.fd);
+        // A second taker, another process, sees it held.
+        EXPECT_EQ(testing_support::RunInChild([&] {
+                      const InstanceLock second = takeInstanceLock(folder, "OnlyOne");
+                      return second.fd >= 0 && second.heldElsewhere ? 0 : 1;
+                  }),
+                  0);
         ::close(lock.fd);
     }
 }
@@ -181,15 +191,11 @@ int asNobody(const std::function<int()>& check)
         return -1;
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    return testing_support::RunInChild([&] {
         if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
-            ::_exit(90);
-        ::_exit(check());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+            return 90;
+        return check();
+    });
 }
 
 TEST(InstanceLock, ALockFileOrFolderOfAnotherUserIsNeverUsed)
@@ -206,7 +212,7 @@ TEST(InstanceLock, ALockFileOrFolderOfAnotherUserIsNeverUsed)
     const int held = ::open((program + "/OnlyOne.lock").c_str(), O_CREAT | O_RDWR, 0644);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::fchmod(held, 0666), 0);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    ASSERT_TRUE(holdsWriteLock(held));
     const int code = asNobody([&] {
         unsigned long error = 0;
         const Handle h = createInstanceLock(program, "OnlyOne", error);
@@ -307,6 +313,36 @@ TEST(InstanceLock, AStartCreatesNothingButTheLockFileBesideTheProgram)
         EXPECT_EQ(inTemp, QStringList{});
         EXPECT_EQ(everythingUnder(home.path()), QStringList{});
     }
+}
+
+// A library that forks at start-up (a helper it means to exec, hung before
+// it could) leaves the child running after the program: the lock must not
+// go with the child, or no copy would start again until someone killed it.
+TEST(InstanceLock, AChildForkedAfterTheLockNeverHoldsIt)
+{
+    ProgramCopy copy;
+    const std::string folder = copy.folder.path().toStdString();
+    unsigned long error = 0;
+    const Handle lock = createInstanceLock(folder, "OnlyOne", error);
+    ASSERT_NE(lock, 0);
+    ASSERT_EQ(error, 0u);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Hangs as the helper did, never exec'ing.
+        for (;;)
+            ::pause();
+    }
+    ASSERT_GT(child, 0);
+    // The program ends; its child runs on.
+    closeInstanceLock(lock);
+    EXPECT_EQ(::kill(child, 0), 0);
+    // A new copy starts, takes the lock and keeps its window.
+    ASSERT_TRUE(copy.start());
+    EXPECT_TRUE(waitFor([&] { return copy.holdsLock(); }, 10000));
+    EXPECT_FALSE(copy.process.waitForFinished(1000));
+    EXPECT_EQ(copy.process.state(), QProcess::Running);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
 }
 
 }  // namespace

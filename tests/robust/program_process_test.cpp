@@ -4,7 +4,7 @@
 // run (a FIFO among them) get their name back at start.
 #include "app/sound_safety.h"
 #include "platform/sound_files.h"
-#include "tests/robust/program_copy.h"
+#include "tests/support/program_copy.h"
 #include "tests/support/wav_bytes.h"
 #include "tests/support/recording_platform.h"
 
@@ -19,8 +19,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using robust_test::ProgramCopy;
-using robust_test::waitFor;
+using testing_support::ProgramCopy;
+using testing_support::waitFor;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "lesson_frame/lesson_screen.h"
 #include "resources/menu_catalogue.h"
 #include "platform/widgets.h"
-#include "tests/robust/program_copy.h"
+#include "tests/support/program_copy.h"
 #include "tests/support/window_system.h"
 
 #include <QCoreApplication>
@@ -165,7 +165,7 @@ struct ProgramOnADisplay {
     }
     testing_support::PrivateDisplay display;
     xcb_connection_t* c = nullptr;
-    robust_test::ProgramCopy app;
+    testing_support::ProgramCopy app;
     SeenWindow seen;
 };
 

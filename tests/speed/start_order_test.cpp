@@ -69,6 +69,9 @@ int childPrefetch(int argc, char** argv)
     std::printf("bmp kept %d\n", platform::embeddedPictureCache().contains("STARTBMP") ? 1 : 0);
     std::printf("png kept %d\n", platform::embeddedPictureCache().contains("STARTPNG") ? 1 : 0);
     QApplication app(argc, argv);
+    // The worker read files with Qt before the application object existed:
+    // the application must still know this thread for its main thread.
+    std::printf("main thread %d\n", app.thread() == QThread::currentThread() ? 1 : 0);
     const platform::Picture png = platform::loadPictureResource("StartPng");
     std::printf("png %dx%d\n", png.size().width(), png.size().height());
     const platform::Picture bmp = platform::loadPictureResource("StartBmp");
@@ -86,7 +89,7 @@ int childAudio(int argc, char** argv, bool show)
     // A sound played before the window shows waits for the sound card.
     std::printf("voice %d\n", device.start(shortWav()) != 0 ? 1 : 0);
     waitFor([] { return false; }, 150);
-    std::printf("before loaded %d multimedia %d\n", moduleLoaded() ? 1 : 0, mapped("libQt6Multimedia") ? 1 : 0);
+    std::printf("before loaded %d pulse %d\n", moduleLoaded() ? 1 : 0, mapped("libpulse") ? 1 : 0);
     if (show)
         window.show();
     QElapsedTimer t;
@@ -135,21 +138,21 @@ TEST(StartOrder, PicturesAheadOfTheApplicationObjectLeaveQtsReaderAlone)
 {
     // The 24-bit BMP is decoded ahead; the PNG needs Qt's reader, which must
     // wait for the application object, and is decoded where it is first used.
-    EXPECT_EQ(runChild("prefetch"), "bmp kept 1\npng kept 0\npng 2x2\nbmp pixel ffffffff\n");
+    EXPECT_EQ(runChild("prefetch"), "bmp kept 1\npng kept 0\nmain thread 1\npng 2x2\nbmp pixel ffffffff\n");
 }
 
 TEST(StartOrder, TheSoundCardModuleLoadsOnlyOnceTheWindowHasPainted)
 {
     const std::string out = runChild("audio-paint");
     EXPECT_NE(out.find("voice 1\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("before loaded 0 multimedia 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("before loaded 0 pulse 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("after loaded 1 "), std::string::npos) << out;
 }
 
 TEST(StartOrder, AWindowThatNeverPaintsStillGetsItsSoundWithinASecond)
 {
     const std::string out = runChild("audio-hidden");
-    EXPECT_NE(out.find("before loaded 0 multimedia 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("before loaded 0 pulse 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("after loaded 1 "), std::string::npos) << out;
 }
 

@@ -164,7 +164,8 @@ PrivateDisplay::PrivateDisplay(bool withWindowManager)
         problem_ = "no pipe";
         return;
     }
-    server_ = spawn({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1280x800x24"}, "", pipeFds[1]);
+    server_ = spawn({"Xvfb", "-displayfd", "3", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x800x24"}, "",
+                    pipeFds[1]);
     ::close(pipeFds[1]);
     std::string number;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -209,6 +210,18 @@ PrivateDisplay::~PrivateDisplay()
 {
     end(windowManager_);
     end(server_);
+}
+
+void PrivateDisplay::kill()
+{
+    for (pid_t* pid : {&server_, &windowManager_}) {
+        if (*pid <= 0)
+            continue;
+        ::kill(*pid, SIGKILL);
+        int status = 0;
+        ::waitpid(*pid, &status, 0);
+        *pid = -1;
+    }
 }
 
 #if QH_HAVE_XCB && QH_HAVE_XTEST
@@ -333,6 +346,49 @@ std::string XClient::windowManagerName()
     return wmName(impl_->c);
 }
 
+uint32_t XClient::windowOf(pid_t pid, const std::string& title, const std::string& except)
+{
+    xcb_connection_t* c = impl_->c;
+    const xcb_atom_t pidAtom = atom(c, "_NET_WM_PID"), nameAtom = atom(c, "_NET_WM_NAME"),
+                     utf8 = atom(c, "UTF8_STRING");
+    std::vector<xcb_window_t> todo{impl_->root};
+    while (!todo.empty()) {
+        const xcb_window_t w = todo.back();
+        todo.pop_back();
+        xcb_get_property_reply_t* p =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        const bool ours = p && p->format == 32 && xcb_get_property_value_length(p) == 4 &&
+                          *static_cast<const uint32_t*>(xcb_get_property_value(p)) == static_cast<uint32_t>(pid);
+        std::free(p);
+        if (ours && viewable(w)) {
+            xcb_get_property_reply_t* n =
+                xcb_get_property_reply(c, xcb_get_property(c, 0, w, nameAtom, utf8, 0, 256), nullptr);
+            const std::string name = n ? std::string(static_cast<const char*>(xcb_get_property_value(n)),
+                                                     static_cast<size_t>(xcb_get_property_value_length(n)))
+                                       : std::string();
+            std::free(n);
+            if (title.empty() ? name != except : name == title)
+                return w;
+        }
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            todo.insert(todo.end(), children, children + xcb_query_tree_children_length(tree));
+        }
+        std::free(tree);
+    }
+    return 0;
+}
+
+QPoint XClient::screenPosition(uint32_t window)
+{
+    xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+        impl_->c, xcb_translate_coordinates(impl_->c, window, impl_->root, 0, 0), nullptr);
+    const QPoint at = r ? QPoint(r->dst_x, r->dst_y) : QPoint();
+    std::free(r);
+    return at;
+}
+
 #else
 
 struct XClient::Impl {};
@@ -358,6 +414,14 @@ bool XClient::viewable(uint32_t)
     return false;
 }
 std::string XClient::windowManagerName()
+{
+    return {};
+}
+uint32_t XClient::windowOf(pid_t, const std::string&, const std::string&)
+{
+    return 0;
+}
+QPoint XClient::screenPosition(uint32_t)
 {
     return {};
 }

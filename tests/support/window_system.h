@@ -34,6 +34,9 @@ public:
     const std::string& problem() const { return problem_; }
     // ":N", for DISPLAY.
     const std::string& name() const { return name_; }
+    // The X server dies as a crashed one does (SIGKILL), the window manager
+    // with it.
+    void kill();
 
 private:
     pid_t server_ = -1;
@@ -69,6 +72,11 @@ public:
     bool viewable(uint32_t window);
     // The window manager's name (_NET_WM_NAME of its check window).
     std::string windowManagerName();
+    // A viewable window of process `pid` (its _NET_WM_PID) titled `title`,
+    // or, with an empty title, titled anything but `except`; 0 when none.
+    uint32_t windowOf(pid_t pid, const std::string& title, const std::string& except = {});
+    // Where a window's top-left corner lies on the screen.
+    QPoint screenPosition(uint32_t window);
 
 private:
     struct Impl;

@@ -19,7 +19,7 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace robust_test {
+namespace testing_support {
 
 // Polls until done() holds (true) or ms milliseconds have passed (false).
 inline bool waitFor(const std::function<bool()>& done, int ms)
@@ -65,6 +65,13 @@ public:
         process.setProcessEnvironment(env);
     }
     QString media(const QString& file) const { return folder.path() + "/" + file; }
+    // The sound card module beside the copy, as beside the program: without
+    // it the copy runs silent.
+    bool addSoundModule() const
+    {
+        return QFile::copy(QCoreApplication::applicationDirPath() + "/libqh_audio_output.so",
+                           folder.path() + "/libqh_audio_output.so");
+    }
     bool start()
     {
         process.start(program, {});
@@ -82,12 +89,12 @@ public:
         std::ifstream locks("/proc/locks");
         std::string line;
         while (std::getline(locks, line)) {
-            // "1: FLOCK  ADVISORY  WRITE 4711 08:01:123456 0 EOF"
+            // "1: POSIX  ADVISORY  WRITE 4711 08:01:123456 0 EOF"
             std::istringstream fields(line);
             std::string number, kind, mode, access, device;
             long holder = 0;
             fields >> number >> kind >> mode >> access >> holder >> device;
-            if (kind == "FLOCK" && holder == pid && device.substr(device.rfind(':') + 1) == std::to_string(st.st_ino))
+            if (kind == "POSIX" && holder == pid && device.substr(device.rfind(':') + 1) == std::to_string(st.st_ino))
                 return true;
         }
         return false;
@@ -98,4 +105,4 @@ public:
     QProcess process;
 };
 
-}  // namespace robust_test
+}  // namespace testing_support
