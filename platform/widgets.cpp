@@ -443,8 +443,9 @@ void TSpeedButton::paintEvent(QPaintEvent*)
             // The caption drawn again at every offset within the halo's reach,
             // diagonals included, so that it rims every stroke alike.
             p.setPen(haloColor_);
-            for (int dy = -kHaloWidth; dy <= kHaloWidth; ++dy)
-                for (int dx = -kHaloWidth; dx <= kHaloWidth; ++dx)
+            const int reach = haloWidth();
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx)
                     p.drawText(r.translated(dx, dy), Qt::AlignCenter | Qt::TextWordWrap, text());
         }
         p.setPen(textColor_);

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -185,15 +186,16 @@ class TSpeedButton : public QAbstractButton {
     Q_PROPERTY(QColor haloColor READ haloColor WRITE setHaloColor)
     Q_PROPERTY(int pixelSize READ pixelSize WRITE setPixelSize)
 public:
-    // How far the halo reaches beyond the strokes, in pixels.
-    static constexpr int kHaloWidth = 2;
-
     explicit TSpeedButton(QWidget* parent = nullptr);
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& c);
     // Invalid (the default): no halo.
     QColor haloColor() const { return haloColor_; }
     void setHaloColor(const QColor& c);
+    // How far the halo reaches beyond the strokes, in pixels: 2, and a
+    // twelfth of the type's size for larger type, whose soft stroke edges a
+    // 2-pixel rim would leave half on the picture beneath.
+    int haloWidth() const { return std::max(2, pixelSize() / 12); }
     int pixelSize() const { return font().pixelSize(); }
     void setPixelSize(int px);
     // TSpeedButton.Click: what a kid's click does (nothing when disabled).

@@ -1,6 +1,7 @@
-// The colour names of the colour cards and of the find-the-colour tasks keep
-// their own colours and still stand out from what lies under and around their
-// strokes by at least 3 : 1, measured on the screens with their real pictures.
+// The colour names of the colour cards and of the find-the-colour tasks, and
+// the body parts' yellow names of the nose, keep their own colours and still
+// stand out from what lies under and around their strokes by at least 3 : 1,
+// measured on the screens with their real pictures.
 #include "app/lesson_families.h"
 #include "platform/widgets.h"
 #include "tests/legibility/ink.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 
 using namespace testing_support;
 
@@ -39,6 +41,7 @@ const Caption kColourTasks[] = {
     {"btn_zhaoganlanse", "找橄榄色", 0x000000}, {"btn_ZhaoBaiSe", "找白色", 0x000000},
     {"btn_ZhaoZiSe", "找紫色", 0x000000},    {"btn_ZhaoZangqingse", "找藏青色", 0x000000},
 };
+const Caption kNoseNames[] = {{"btn_3", "鼻子", 0xFFFF00}, {"SpeedButton3", "Nose", 0xFFFF00}};
 // clang-format on
 
 class ColourCaptions : public ::testing::Test {
@@ -65,6 +68,23 @@ protected:
         return legibility::LowestContrast(colour, behind, strokes, kSurround);
     }
 
+    // Each caption reads its text in its own colour and stands out by at
+    // least the least contrast.
+    static void ExpectStandingOut(QWidget* screen, std::span<const Caption> captions)
+    {
+        for (const Caption& c : captions) {
+            SCOPED_TRACE(c.text);
+            QWidget* caption = Find(screen, c.widget);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->property("text").toString().toStdString(), c.text);
+            const QColor colour = caption->property("textColor").value<QColor>();
+            EXPECT_EQ(colour, QColor(c.colour)) << "the caption is written in its own colour";
+            const double contrast = ContrastOf(screen, caption, colour);
+            RecordProperty(c.widget, std::to_string(contrast));
+            EXPECT_GE(contrast, kLeastContrast);
+        }
+    }
+
     RecordingPlatform rec;
 };
 
@@ -72,16 +92,7 @@ TEST_F(ColourCaptions, ColourCardNamesStandOutInTheirOwnColours)
 {
     const std::unique_ptr<frame::LessonScreen> screen = OpenShown("TFM_SeeColor");
     ASSERT_NE(screen, nullptr);
-    for (const Caption& c : kColourCards) {
-        SCOPED_TRACE(c.text);
-        auto* label = FindAs<platform::TLabel>(screen.get(), c.widget);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text().toStdString(), c.text);
-        EXPECT_EQ(label->textColor(), QColor(c.colour)) << "the caption is written in the colour it names";
-        const double contrast = ContrastOf(screen.get(), label, label->textColor());
-        RecordProperty(c.widget, std::to_string(contrast));
-        EXPECT_GE(contrast, kLeastContrast);
-    }
+    ExpectStandingOut(screen.get(), kColourCards);
 }
 
 // Every task caption, on its swatch, both while its own task is picked (its
@@ -109,6 +120,16 @@ TEST_F(ColourCaptions, TaskNamesStandOutOnTheirSwatchesWithOrWithoutTheMagnifier
     }
     for (const auto& [widget, contrast] : lowest)
         RecordProperty(widget, std::to_string(contrast));
+}
+
+// The nose's names on the body-parts screen keep their yellow and still stand
+// out from the light blue around them.
+TEST_F(ColourCaptions, NoseNamesStandOutInYellow)
+{
+    const std::unique_ptr<frame::LessonScreen> screen = OpenShown("TFM_WuGuan");
+    ASSERT_NE(screen, nullptr);
+    ExpectStandingOut(screen.get(), kNoseNames);
+    SaveShot(screen.get(), "soundboards_TFM_WuGuan");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace legibility {
 
@@ -140,6 +141,20 @@ PixelSet InkOf(QWidget* screen, QWidget* widget)
     const QImage without = Render(screen);
     widget->setVisible(shown);
     return Difference(with, without);
+}
+
+double Distance(const PixelSet& a, const PixelSet& b)
+{
+    if (a.empty() || b.empty())
+        return std::numeric_limits<double>::infinity();
+    int least = std::numeric_limits<int>::max();
+    const std::vector<QPoint> others = b.points();
+    for (const QPoint& p : a.points())
+        for (const QPoint& q : others) {
+            const int dx = p.x() - q.x(), dy = p.y() - q.y();
+            least = std::min(least, dx * dx + dy * dy);
+        }
+    return std::sqrt(least);
 }
 
 QRect RectOn(QWidget* screen, const QWidget* widget)

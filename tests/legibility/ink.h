@@ -53,6 +53,9 @@ PixelSet Strokes(const QImage& shown, const QImage& behind, const QColor& ink);
 // What `widget` adds to its screen: the pixels that change when it is shown.
 // A hidden widget is shown for the measure and hidden again.
 PixelSet InkOf(QWidget* screen, QWidget* widget);
+// The least distance between a pixel of `a` and one of `b` (0 where they
+// meet); infinite when either is empty.
+double Distance(const PixelSet& a, const PixelSet& b);
 // The widget's rectangle in its screen's coordinates.
 QRect RectOn(QWidget* screen, const QWidget* widget);
 

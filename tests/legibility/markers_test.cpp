@@ -1,16 +1,22 @@
 // Markers and key faces leave what they mark in view, on the screens with
 // their real pictures: the boards' star and connectors keep off the digits,
-// the calculator keys show their digit once, the numeral match's hand lies on
-// its tile without a box, and the fruit pyramid stands on the screen's own
-// background.
+// the body parts' star lies beside its part of the face, the calculator keys
+// show their digit once, the numeral match's hand lies on its tile without a
+// box, and the fruit pyramid stands on the screen's own background.
 #include "app/lesson_families.h"
 #include "lessons/soundboards/number_combinations_tables.h"
+#include "lessons/soundboards/sound_grids_tables.h"
 #include "platform/widgets.h"
 #include "tests/legibility/ink.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/screen_driver.h"
+#include "tools/art/face.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace testing_support;
 namespace padboard = soundboards::padboard;
@@ -94,6 +100,65 @@ TEST_F(Markers, BoardStarsAndConnectorsKeepOffTheDigits)
         }
         ASSERT_TRUE(Click(screen.get(), buttons[1]->objectName().toStdString()));
         SaveShot(screen.get(), std::string(board.className) + "_marked");
+    }
+}
+
+// The face's parts where the screen shows them: the pixels in which the face
+// picture drawn without a part differs from the whole face.
+std::map<std::string, legibility::PixelSet> FacePartsOn(QWidget* screen, QWidget* face)
+{
+    const QRect at = legibility::RectOn(screen, face);
+    const auto drawn = [&](const std::string& omitted) {
+        QImage canvas(at.size(), QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        art::drawFace(canvas, omitted);
+        QImage out(screen->size(), QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter(&out).drawImage(at.topLeft(), canvas);
+        return out;
+    };
+    const QImage whole = drawn("");
+    std::map<std::string, legibility::PixelSet> parts;
+    for (const soundboards::BodyPart& part : soundboards::kBodyParts)
+        parts[part.drawing] = legibility::Difference(whole, drawn(part.drawing));
+    return parts;
+}
+
+// Each part's star, shown by its Chinese button, lies within a few pixels of
+// its part (the hair's at its top edge), clearly nearer to it than to any
+// other part, and leaves most of the part in view.
+TEST_F(Markers, BodyPartStarsLieBesideTheirParts)
+{
+    constexpr double kBeside = 4;   // from the star to its part, at most
+    constexpr double kClearer = 8;  // how much further every other part lies, at least
+    const std::unique_ptr<frame::LessonScreen> screen = OpenShown("TFM_WuGuan");
+    ASSERT_NE(screen, nullptr);
+    QWidget* face = Find(screen.get(), "Image1");
+    ASSERT_NE(face, nullptr);
+    const std::map<std::string, legibility::PixelSet> parts = FacePartsOn(screen.get(), face);
+    for (const auto& [name, pixels] : parts)
+        EXPECT_GT(pixels.count(), 300) << "the " << name << " shows on the face";
+    for (const soundboards::BodyPart& part : soundboards::kBodyParts) {
+        SCOPED_TRACE(std::string(part.marker) + ", the " + part.drawing + "'s star");
+        ASSERT_TRUE(Click(screen.get(), part.chineseButton));
+        QWidget* marker = Find(screen.get(), part.marker);
+        ASSERT_TRUE(marker && marker->isVisible());
+        const legibility::PixelSet star = legibility::InkOf(screen.get(), marker);
+        EXPECT_GT(star.count(), 200) << "the star is drawn";
+        const legibility::PixelSet& own = parts.at(part.drawing);
+        const double beside = legibility::Distance(star, own);
+        EXPECT_LE(beside, kBeside) << "the star lies " << beside << " pixels from its part";
+        for (const auto& [name, pixels] : parts)
+            if (name != part.drawing) {
+                const double other = legibility::Distance(star, pixels);
+                EXPECT_GE(other, beside + kClearer) << "the star lies " << other << " pixels from the " << name;
+            }
+        int hidden = 0;
+        for (const QPoint& p : star.points())
+            hidden += own.contains(p);
+        EXPECT_LE(hidden, own.count() / 5) << "the star hides its part";
+        RecordProperty(part.marker, std::to_string(beside));
+        SaveShot(screen.get(), "soundboards_TFM_WuGuan_code" + std::to_string(part.code));
     }
 }
 

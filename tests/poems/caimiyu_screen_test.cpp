@@ -188,6 +188,33 @@ TEST_F(CaiMiYuScreen, TheLastRiddle)
     EXPECT_EQ(answerShown(), colourOf("CMY030"));
 }
 
+// The hint at the end of a riddle names the kind of thing the answer is: the
+// cuttlefish is an animal, the peanut and the grapes are plants.
+TEST_F(CaiMiYuScreen, EachHintNamesTheKindOfItsAnswer)
+{
+    const struct {
+        int page;
+        const char* button;
+        const char* sound;
+        const char* hint;  // how the text on screen ends
+    } cases[] = {
+        {3, "btn_5", "020", "-(猜一种植物)"},
+        {4, "btn_5", "025", "却说它是贼-(猜一种动物)"},
+        {5, "btn_3", "028", "-(猜一种植物)"},
+    };
+    int page = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sound);
+        for (; page < c.page; ++page)
+            ASSERT_TRUE(click("btn_nextpage"));
+        ASSERT_TRUE(click(c.button));
+        EXPECT_EQ(screen->CurrentSoundAlias, c.sound);
+        const std::string shownText = text("lb2"), hint = c.hint;
+        ASSERT_GE(shownText.size(), hint.size());
+        EXPECT_EQ(shownText.substr(shownText.size() - hint.size()), hint) << shownText;
+    }
+}
+
 // A missing answer picture after another answer was shown: the earlier
 // picture stays in img_da, nothing is heard, one warning line names the
 // screen.

@@ -208,6 +208,9 @@ TEST(RiddleTable, TextsStandAsStored)
     EXPECT_STREQ(soundboards::RiddleOf(11)->text, "头戴绿帽，身穿绿袍， 腰细肚大，双手拿刀-(猜一种动物)");
     EXPECT_STREQ(soundboards::RiddleOf(24)->text, "天热爬上树梢，总爱大喊大叫，明明啥也不懂，偏说知道知道(猜一种动物)");
     EXPECT_STREQ(soundboards::RiddleOf(21)->text, "有个红公公， 天亮就出工， 若是不见他， 不是下雨就刮风-(猜一种恒星)");
+    // The cuttlefish is an animal, whatever the riddle's old hint said.
+    EXPECT_STREQ(soundboards::RiddleOf(25)->text,
+                 "身上雪雪白，海里很自在，肚里墨墨黑，从不偷东西，却说它是贼-(猜一种动物)");
     for (int n = 1; n <= 30; ++n)
         EXPECT_NE(std::string(soundboards::RiddleOf(n)->text).find("(猜"), std::string::npos) << n;
 }

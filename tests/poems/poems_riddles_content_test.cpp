@@ -88,6 +88,31 @@ TEST(PoemsRiddlesContent, RecordingsSayWhatTheScreenShows)
     EXPECT_EQ(gen::readingOf(d.sounds.at("guess/b024")), "zhi1 liao3");
 }
 
+// A riddle's recording ends with the hint its text ends with, read as the
+// kind of thing the answer is: the cuttlefish an animal, the peanut and the
+// grapes plants.
+TEST(PoemsRiddlesContent, RecordedHintsNameTheKindOfTheAnswer)
+{
+    const Declared d;
+    const struct {
+        const char* sound;
+        const char* said;  // how the recording's text ends
+        const char* read;  // how its reading ends
+    } cases[] = {
+        {"guess/020", "白胖子，，猜一种植物，", "bai2 pang4 zi5 - (cai1 yi4 zhong3 zhi2 wu4)"},
+        {"guess/025", "却说它是贼，，猜一种动物，", "shi4 zei2 - (cai1 yi4 zhong3 dong4 wu4)"},
+        {"guess/028", "往下排，，猜一种植物，", "wang3 xia4 pai2 - (cai1 yi4 zhong3 zhi2 wu4)"},
+    };
+    const auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    for (const auto& c : cases) {
+        const content::Sound& s = d.sounds.at(c.sound);
+        EXPECT_TRUE(endsWith(s.say, c.said)) << c.sound << " says " << s.say;
+        EXPECT_TRUE(endsWith(gen::readingOf(s), c.read)) << c.sound << " reads " << gen::readingOf(s);
+    }
+}
+
 // Characters with several readings are read with the one the verse needs.
 TEST(PoemsRiddlesContent, ReadingsOfCharactersWithSeveral)
 {

@@ -51,7 +51,7 @@ const Folder kPinyinFolders[] = {
     {"shuzidaxiao\\", {"yi1", "er4", "san1", "si4", "wu3", "liu4", "qi1", "ba1", "jiu3", "shi2"}},
     {"s20\\", {"yi1", "er4", "san1", "si4", "wu3", "liu4", "qi1", "ba1", "jiu3", "shi2", "shi2 yi1", "shi2 er4",
                "shi2 san1", "shi2 si4", "shi2 wu3", "shi2 liu4", "shi2 qi1", "shi2 ba1", "shi2 jiu3", "er4 shi2"}},
-    {"zhaowuguan\\", {"tou2 fa1", "er3 duo5", "bi2 zi5", "mei2 mao2", "yan3 jing5", "zui3 ba5"}},
+    {"zhaowuguan\\", {"tou2 fa5", "er3 duo5", "bi2 zi5", "mei2 mao5", "yan3 jing5", "zui3 ba5"}},
 };
 // clang-format on
 

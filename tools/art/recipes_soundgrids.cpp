@@ -2,6 +2,7 @@
 // the face with its six parts, the parts on their own, the face's marker
 // and the number grids' step markers. Pictures that the screens show as
 // transparent are drawn on white, the colour they key out.
+#include "tools/art/face.h"
 #include "tools/art/paint.h"
 #include "tools/art/recipe.h"
 
@@ -167,32 +168,51 @@ ART_RECIPE(sg_tile)
 
 // A child's face drawn at fixed places of a 350 by 371 picture (the
 // layout's markers sit beside them); other sizes are scaled.
-ART_RECIPE(sg_face)
+void art::drawFace(QImage& canvas, const std::string& omitted)
 {
-    Q_UNUSED(picture);
+    const auto with = [&omitted](const char* part) { return omitted != part; };
     QPainter p(&canvas);
     smooth(p);
     p.scale(canvas.width() / 350.0, canvas.height() / 371.0);
     // Hair behind the head, ears, head, fringe.
-    p.setPen(Qt::NoPen);
-    p.setBrush(kHair);
-    p.drawEllipse(QPointF(175, 160), 134, 118);
-    drawEar(p, QRectF(24, 168, 46, 72), true);
-    drawEar(p, QRectF(280, 168, 46, 72), false);
+    if (with("hair")) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kHair);
+        p.drawEllipse(QPointF(175, 160), 134, 118);
+    }
+    if (with("ear")) {
+        drawEar(p, QRectF(24, 168, 46, 72), true);
+        drawEar(p, QRectF(280, 168, 46, 72), false);
+    }
     p.setPen(QPen(kSkinShade, 2));
     p.setBrush(kSkin);
     p.drawEllipse(QPointF(175, 215), 118, 135);
-    drawHair(p, QRectF(52, 40, 246, 100));
+    // The fringe stops well above the eyebrows, leaving room for the
+    // eyebrow's marker between them.
+    if (with("hair"))
+        drawHair(p, QRectF(52, 40, 246, 88));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFF, 0x8A, 0x9A, 110));
     p.drawEllipse(QPointF(104, 258), 20, 13);
     p.drawEllipse(QPointF(246, 258), 20, 13);
-    drawEyebrow(p, QRectF(100, 150, 56, 16));
-    drawEyebrow(p, QRectF(194, 150, 56, 16));
-    drawEye(p, QRectF(106, 180, 44, 30));
-    drawEye(p, QRectF(200, 180, 44, 30));
-    drawNose(p, QRectF(158, 214, 34, 44));
-    drawMouth(p, QRectF(133, 280, 84, 34));
+    if (with("eyebrow")) {
+        drawEyebrow(p, QRectF(100, 150, 56, 16));
+        drawEyebrow(p, QRectF(194, 150, 56, 16));
+    }
+    if (with("eye")) {
+        drawEye(p, QRectF(106, 180, 44, 30));
+        drawEye(p, QRectF(200, 180, 44, 30));
+    }
+    if (with("nose"))
+        drawNose(p, QRectF(158, 214, 34, 44));
+    if (with("mouth"))
+        drawMouth(p, QRectF(133, 280, 84, 34));
+}
+
+ART_RECIPE(sg_face)
+{
+    Q_UNUSED(picture);
+    art::drawFace(canvas);
 }
 
 // One part on its own; param: hair, ear, nose, eyebrow, eye or mouth.
