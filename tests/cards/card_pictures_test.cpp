@@ -17,16 +17,17 @@
 
 namespace {
 
-// A card lesson's picture family.
-struct CardFamily {
+// The pictures of one card lesson (the colour lesson has none: its balloons
+// are drawn in its background).
+struct PictureFamily {
     std::string prefix;  // upper case, as the pictures are named
-    bool showsThings;    // a thing's picture, not the symbol or the flag itself
+    bool showsThings;    // a picture of a thing (a flag too), not a symbol or a shape drawn out
     bool onGround;       // drawn on a ground (a flag fills its whole picture)
 };
 
-std::vector<CardFamily> cardFamilies()
+std::vector<PictureFamily> cardFamilies()
 {
-    std::vector<CardFamily> families;
+    std::vector<PictureFamily> families;
     for (const cards::CardFamily* family : cards::PagedCardFamilies()) {
         const bool flag = std::string(family->recipe) == "flag";
         families.push_back({platform::UpperCase(family->prefix), !family->motifIsText, !flag});
@@ -46,7 +47,7 @@ TEST(CardPictures, NoCardShowsAWordInPlaceOfAPicture)
     const content::Manifest m = content::collectAll();
     std::vector<std::string> worded;
     int cardsSeen = 0;
-    for (const CardFamily& family : cardFamilies())
+    for (const PictureFamily& family : cardFamilies())
         for (const content::Picture& p : m.pictures) {
             if (!family.showsThings || !inFamily(p.name, family.prefix))
                 continue;
@@ -132,7 +133,7 @@ TEST(CardPictures, EveryCardPictureIsCentredOnItsGround)
     };
     std::vector<OffCentre> off;
     int cardsSeen = 0;
-    for (const CardFamily& family : cardFamilies()) {
+    for (const PictureFamily& family : cardFamilies()) {
         if (!family.onGround)
             continue;
         for (const content::Picture& p : m.pictures) {
