@@ -30,7 +30,7 @@ constexpr IconLook kIcons[] = {
     {"TFM_SeeChuan", "⛵", "", ""},
     {"TFM_SeeJiaYongDianQi", "📺", "", ""},
     {"TFM_SeeRiYongJiaJU", "🪥", "", ""},
-    {"TFM_ChangYongFuHao", "🚸", "", ""},
+    {"TFM_ChangYongFuHao", "", "？，！\n+×=", ""},
     {"TFM_SeeShiZhong", "⏰", "", ""},
     {"TFM_GuoQi", "🇨🇳", "", ""},
     {"TFM_SeeFlowers", "🌻", "", ""},

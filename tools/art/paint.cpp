@@ -171,6 +171,45 @@ void drawDrawing(QPainter& p, const QRectF& box, const std::string& name)
     p.restore();
 }
 
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+QRect differingBounds(const QImage& over, const QImage& under)
+{
+    QRect bounds;
+    for (int y = 0; y < over.height(); ++y)
+        for (int x = 0; x < over.width(); ++x)
+            if (channelDistance(over.pixel(x, y), under.pixel(x, y)) > 32)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+void drawCentredOn(QPainter& p, const QPointF& centre, const std::function<void(QPainter&)>& paint)
+{
+    const auto* canvas = dynamic_cast<const QImage*>(p.device());
+    if (!canvas)
+        throw RecipeError("a motif is centred only on an image");
+    QImage layer(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHints(p.renderHints());
+        paint(lp);
+    }
+    QImage seen = canvas->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter sp(&seen);
+        sp.drawImage(0, 0, layer);
+    }
+    const QRect bounds = differingBounds(seen, *canvas);
+    if (bounds.isEmpty())
+        return;
+    // A whole-pixel move copies the pixels as they are, without blurring them.
+    p.drawImage((centre - QRectF(bounds).center()).toPoint(), layer);
+}
+
 void drawFittedText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, bool bold)
 {
     // The glyphs' own outline is fitted, so a letter fills its box.
@@ -279,19 +318,33 @@ QPainterPath shapePath(const std::string& name, const QRectF& box)
     return path;
 }
 
+namespace {
+
+double cardRim(const QRectF& box)
+{
+    return std::max(2.0, std::min(box.width(), box.height()) * 0.03);
+}
+
+}  // namespace
+
+QRectF cardGround(const QRectF& box)
+{
+    const double rim = cardRim(box);
+    return box.adjusted(rim, rim, -2 * rim, -2 * rim);
+}
+
 void drawCard(QPainter& p, const QRectF& box, const QColor& fill)
 {
     const double radius = std::min(box.width(), box.height()) * 0.14;
-    const double rim = std::max(2.0, std::min(box.width(), box.height()) * 0.03);
+    const double rim = cardRim(box);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
     p.drawRoundedRect(box.adjusted(rim, rim * 1.6, 0, 0), radius, radius);
-    const QRectF face = box.adjusted(0, 0, -rim, -rim);
     p.setBrush(Qt::white);
-    p.drawRoundedRect(face, radius, radius);
-    const QRectF inner = face.adjusted(rim, rim, -rim, -rim);
+    p.drawRoundedRect(box.adjusted(0, 0, -rim, -rim), radius, radius);
+    const QRectF inner = cardGround(box);
     p.setBrush(fill);
     p.drawRoundedRect(inner, radius * 0.8, radius * 0.8);
     // A soft shine across the top; the rest keeps the exact colour.

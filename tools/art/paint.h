@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -49,6 +50,17 @@ QString drawingSource(const std::string& name);
 void checkDrawing(const std::string& name);
 // Draws the drawing as large as fits in box, centred, keeping its proportions.
 void drawDrawing(QPainter& p, const QRectF& box, const std::string& name);
+// The largest difference of two colours in one of red, green and blue.
+int channelDistance(QRgb a, QRgb b);
+// The bounds of the pixels where `over` differs clearly from `under` (two
+// images of one size): what a child sees of what was painted over it.
+QRect differingBounds(const QImage& over, const QImage& under);
+// Paints with `paint` as it would, then moves what it painted so that the
+// bounds of what clearly stands out from the picture under it are centred on
+// `centre`: a motif whose glyph or drawing is not in the middle of its own
+// box, or trails a faint wisp, still sits in the middle. The painter draws on
+// an image, untransformed.
+void drawCentredOn(QPainter& p, const QPointF& centre, const std::function<void(QPainter&)>& paint);
 // Draws text (rows split by '\n') as large as fits in box, centred.
 void drawFittedText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, bool bold = true);
 
@@ -57,5 +69,8 @@ QPainterPath shapePath(const std::string& name, const QRectF& box);
 
 // A bright rounded card with a soft shadow and a white rim, filling box.
 void drawCard(QPainter& p, const QRectF& box, const QColor& fill);
+// The ground of the card drawCard draws in box: its coloured face inside the
+// white rim, which the shadow at the right and bottom leaves off box's middle.
+QRectF cardGround(const QRectF& box);
 
 }  // namespace art

@@ -25,8 +25,8 @@ QString textOf(const content::Picture& picture)
     return QString::fromStdString(picture.text);
 }
 
-// The drawing or the emoji, or failing that the text, big on a card of the given colour;
-// `badge` adds a small label at the bottom.
+// The drawing or the emoji, or failing that the text, big on a card of the given colour,
+// what it paints centred on the card's ground; `badge` adds a small label at the bottom.
 void paintCard(QImage& canvas, const content::Picture& picture, const QColor& fill, const QString& badge)
 {
     if (picture.emoji.empty() && picture.drawing.empty() && picture.text.empty())
@@ -38,17 +38,21 @@ void paintCard(QImage& canvas, const content::Picture& picture, const QColor& fi
     const QRectF face = inset(all, 0.02);
     art::drawCard(p, face, fill);
     QRectF inner = inset(face, 0.12);
+    inner.moveCenter(art::cardGround(face).center());
     if (!badge.isEmpty()) {
         const QRectF band(inner.left(), inner.bottom() - inner.height() * 0.3, inner.width(), inner.height() * 0.3);
         inner.setBottom(band.top());
         art::drawFittedText(p, band, badge, QColor(200, 40, 120));
     }
-    if (!picture.drawing.empty())
-        art::drawDrawing(p, inner, picture.drawing);
-    else if (!picture.emoji.empty())
-        art::drawEmoji(p, inner, picture.emoji);
-    else
-        art::drawFittedText(p, inner, textOf(picture), art::colourOr(picture.colour, art::inkFor(fill).darker(110)));
+    art::drawCentredOn(p, inner.center(), [&](QPainter& motif) {
+        if (!picture.drawing.empty())
+            art::drawDrawing(motif, inner, picture.drawing);
+        else if (!picture.emoji.empty())
+            art::drawEmoji(motif, inner, picture.emoji);
+        else
+            art::drawFittedText(motif, inner, textOf(picture),
+                                art::colourOr(picture.colour, art::inkFor(fill).darker(110)));
+    });
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ ART_RECIPE(symbol)
     const QRectF face = all.adjusted(margin, margin, -margin, -margin);
     art::drawCard(p, face, art::colourOr(picture.background, art::pastelFor(picture.name)));
     const double side = std::min(face.width(), face.height()) * 0.7;
-    const QRectF square(face.center().x() - side / 2, face.center().y() - side / 2, side, side);
+    const QPointF middle = art::cardGround(face).center();
+    const QRectF square(middle.x() - side / 2, middle.y() - side / 2, side, side);
     const QColor line(220, 80, 80);
     p.setPen(QPen(line, std::max(1.5, side * 0.025)));
     p.setBrush(Qt::white);
