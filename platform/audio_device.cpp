@@ -294,20 +294,14 @@ public:
         if (!thread_)
             return;
         ending_ = true;
-        {
-            std::lock_guard lock(outputMutex_);
-            if (interruptible_)
-                interruptible_->interrupt();
-        }
+        if (AudioOutput* output = interruptible_.load())
+            output->interrupt();
         QMetaObject::invokeMethod(
             worker_,
             [this] {
                 if (output_)
                     endStream();
-                {
-                    std::lock_guard lock(outputMutex_);
-                    interruptible_ = nullptr;
-                }
+                interruptible_ = nullptr;
                 output_.reset();
                 delete worker_;
                 worker_ = nullptr;
@@ -385,10 +379,7 @@ private:
             mixer_.clear();
             return;
         }
-        {
-            std::lock_guard lock(outputMutex_);
-            interruptible_ = output_.get();
-        }
+        interruptible_ = output_.get();
         const AudioOutput::Format fmt = output_->format();
         mixer_.setFormat(fmt.rate, fmt.channels, fmt.isFloat);
         feed_ = new QTimer(worker_);
@@ -509,8 +500,9 @@ private:
     bool streaming_ = false;
     bool outage_ = false;
 
-    std::mutex outputMutex_;
-    AudioOutput* interruptible_ = nullptr;  // output_, for shutdown() to interrupt
+    // output_, for shutdown() to interrupt from the window thread; the audio
+    // thread clears it before output_ goes.
+    std::atomic<AudioOutput*> interruptible_{nullptr};
     QThread* thread_ = nullptr;
     QObject* worker_ = nullptr;
     std::atomic<bool> silent_{false};  // no sound card module: nothing is kept

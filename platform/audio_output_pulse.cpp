@@ -63,7 +63,7 @@ public:
         pa_proplist_free(props);
         bool ok = false;
         if (context_) {
-            pa_context_set_state_callback(context_, &PulseAudioOutput::contextChanged, this);
+            pa_context_set_state_callback(context_, &changed<pa_context, pa_context_get_state>, this);
             // Never start a server of its own: a desktop restarting its
             // server would find the socket taken.
             ok = pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
@@ -140,7 +140,7 @@ private:
         stream_ = pa_stream_new(context_, "sound", &kSpec, nullptr);
         if (!stream_)
             return false;
-        pa_stream_set_state_callback(stream_, &PulseAudioOutput::streamChanged, this);
+        pa_stream_set_state_callback(stream_, &changed<pa_stream, pa_stream_get_state>, this);
         // A small buffer kept topped up: a click is heard at once.
         pa_buffer_attr attr;
         std::memset(&attr, 0xff, sizeof attr);  // the server's choice for the rest
@@ -182,18 +182,12 @@ private:
     static bool isGood(pa_context_state_t s) { return PA_CONTEXT_IS_GOOD(s); }
     static bool isGood(pa_stream_state_t s) { return PA_STREAM_IS_GOOD(s); }
 
-    // The mainloop's thread.
-    static void contextChanged(pa_context* c, void* data)
+    // The mainloop's thread: the context or the stream changed state.
+    template <typename Object, auto stateOf>
+    static void changed(Object* object, void* data)
     {
         auto* self = static_cast<PulseAudioOutput*>(data);
-        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(c)))
-            self->lost_ = true;
-        pa_threaded_mainloop_signal(self->loop_, 0);
-    }
-    static void streamChanged(pa_stream* s, void* data)
-    {
-        auto* self = static_cast<PulseAudioOutput*>(data);
-        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(s)))
+        if (!isGood(stateOf(object)))
             self->lost_ = true;
         pa_threaded_mainloop_signal(self->loop_, 0);
     }

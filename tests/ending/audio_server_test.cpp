@@ -75,16 +75,10 @@ int runPlayer(int argc, char** argv)
 
 namespace {
 
-// Two and a half seconds of a 440 Hz tone, 22.05 kHz mono 16-bit.
+// Two and a half seconds of a 440 Hz tone.
 QByteArray toneWav()
 {
-    std::string pcm;
-    for (int i = 0; i < 22050 * 5 / 2; ++i) {
-        const auto v = static_cast<int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / 22050));
-        pcm += static_cast<char>(v & 0xFF);
-        pcm += static_cast<char>((v >> 8) & 0xFF);
-    }
-    return QByteArray::fromStdString(testing_support::wav(22050, 1, 16, pcm));
+    return QByteArray::fromStdString(testing_support::toneWav(2.5, 440, 8000));
 }
 
 class Player {

@@ -37,17 +37,10 @@ namespace {
 
 const char kMainTitle[] = "青禾幼儿智能早教系统";
 
-// `seconds` of a quiet tone, 22.05 kHz mono 16-bit.
+// `seconds` of a quiet tone.
 QByteArray tone(double seconds)
 {
-    std::string pcm;
-    const int n = static_cast<int>(22050 * seconds);
-    for (int i = 0; i < n; ++i) {
-        const auto v = static_cast<int16_t>(3000 * std::sin(i * 2 * M_PI * 330 / 22050));
-        pcm += static_cast<char>(v & 0xFF);
-        pcm += static_cast<char>((v >> 8) & 0xFF);
-    }
-    return QByteArray::fromStdString(testing_support::wav(22050, 1, 16, pcm));
+    return QByteArray::fromStdString(testing_support::toneWav(seconds, 330, 3000));
 }
 
 enum class Ending { Close, Signal, DisplayLost };
@@ -132,12 +125,10 @@ protected:
         run.copy = std::make_unique<ProgramCopy>();
         ProgramCopy& copy = *run.copy;
         copy.addSoundModule();
-        QDir().mkpath(copy.media("mainform"));
-        QDir().mkpath(copy.media("yanse"));
         for (const char* name : {"mainform/kj.dat", "yanse/st.dat"})
-            put(copy.media(name), longTone_);
+            copy.put(name, longTone_);
         for (const char* name : {"mainform/lm.dat", "mainform/re.dat", "mainform/n.dat", "mainform/l.dat"})
-            put(copy.media(name), shortTone_);
+            copy.put(name, shortTone_);
         std::string display = display_->name();
         if (run.ending == Ending::DisplayLost) {
             run.ownDisplay = std::make_unique<PrivateDisplay>(false);
@@ -301,13 +292,6 @@ protected:
         }
         std::printf("[ figure ] %s: %d of %zu ended by a signal, %d never ended, %d went otherwise wrong\n", what,
                     signalled, runs.size(), hung, failed);
-    }
-
-    static void put(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(bytes);
     }
 
     std::mt19937 random_{25};

@@ -24,14 +24,6 @@ using testing_support::waitFor;
 
 namespace {
 
-void put(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QByteArray get(const QString& path)
 {
     QFile f(path);
@@ -51,7 +43,7 @@ TEST(TerminationSignals, EndTheProgramCleanlyWithEverySoundBack)
         ProgramCopy copy;
         // A welcome sound large enough to stay renamed while it is read.
         const QByteArray kj = silence(40 << 20);
-        put(copy.media("mainform/kj.dat"), kj);
+        copy.put("mainform/kj.dat", kj);
         ASSERT_TRUE(copy.start());
         // The signal lands while the sound carries its ".wav" name.
         const bool held = waitFor([&] { return QFile::exists(copy.media("mainform/kj.wav")); }, 10000);
@@ -72,11 +64,11 @@ TEST(TerminationSignals, EndTheProgramCleanlyWithEverySoundBack)
 TEST(LeftoverSounds, StartUpGivesThemTheirNameBackBeforeAnythingPlays)
 {
     ProgramCopy copy;
-    put(copy.media("yanse/st.wav"), "ST");             // left by a killed run
-    put(copy.media("pinyin/yunmu/001.wav"), "YUNMU");  // a nested media folder
-    put(copy.media("yanse/n.wav"), "WAV");             // both names: nothing moves
-    put(copy.media("yanse/n.dat"), "DAT");
-    put(copy.media("yanse/notes.txt.wav.bak"), "OTHER");  // not a sound
+    copy.put("yanse/st.wav", "ST");             // left by a killed run
+    copy.put("pinyin/yunmu/001.wav", "YUNMU");  // a nested media folder
+    copy.put("yanse/n.wav", "WAV");             // both names: nothing moves
+    copy.put("yanse/n.dat", "DAT");
+    copy.put("yanse/notes.txt.wav.bak", "OTHER");  // not a sound
     // A FIFO that a killed run's play had renamed.
     ASSERT_EQ(::mkfifo(copy.media("yanse/pipe.wav").toLocal8Bit().constData(), 0600), 0);
     ASSERT_TRUE(copy.start());

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -65,6 +67,14 @@ public:
         process.setProcessEnvironment(env);
     }
     QString media(const QString& file) const { return folder.path() + "/" + file; }
+    // Writes a file of the copy's folder ("mainform/kj.dat"), its folders made.
+    void put(const QString& file, const QByteArray& bytes) const
+    {
+        QDir().mkpath(QFileInfo(media(file)).path());
+        QFile f(media(file));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
+        f.write(bytes);
+    }
     // The sound card module beside the copy, as beside the program: without
     // it the copy runs silent.
     bool addSoundModule() const

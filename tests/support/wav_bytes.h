@@ -2,6 +2,7 @@
 // count, sample size and format tag, with or without their samples.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,16 @@ inline std::string wavHeader(int rate, int channels, int bits, uint32_t dataByte
 inline std::string wav(int rate, int channels, int bits, const std::string& data, int format = 1)
 {
     return wavHeader(rate, channels, bits, static_cast<uint32_t>(data.size()), format) + data;
+}
+
+// `seconds` of a sine tone of `hz` at `amplitude`, 22.05 kHz mono 16-bit.
+inline std::string toneWav(double seconds, double hz, int amplitude)
+{
+    std::string pcm;
+    const int n = static_cast<int>(22050 * seconds);
+    for (int i = 0; i < n; ++i)
+        pcm += le(static_cast<uint16_t>(static_cast<int16_t>(amplitude * std::sin(i * 2 * M_PI * hz / 22050))), 2);
+    return wav(22050, 1, 16, pcm);
 }
 
 }  // namespace testing_support
